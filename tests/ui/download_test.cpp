@@ -1,0 +1,162 @@
+// What a server may do to a transfer.
+#include "ui/download.h"
+
+#include "ui/window_fixture.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace Ui {
+namespace {
+
+// Of these tests alone; nobody else trusts it.
+const QByteArray Key = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgWQcztXX8cDxbR0+S
+TYza0GyYx5rnmyD5CZ8bmQIV6nChRANCAARbBrprLMkKhOuatJAqCFQdAwKOgziN
++q7H9vGXWnubAsBzNQEzv/ow/xpSC8q5crC+D8DFy3JvyObAImc5zVTo
+-----END PRIVATE KEY-----
+)";
+const QByteArray Certificate = R"(-----BEGIN CERTIFICATE-----
+MIIBXTCCAQKgAwIBAgIBATAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAlsb2NhbGhv
+c3QwIBcNMjAwMTAxMDAwMDAwWhgPMjEyMDAxMDEwMDAwMDBaMBQxEjAQBgNVBAMM
+CWxvY2FsaG9zdDBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABFsGumssyQqE65q0
+kCoIVB0DAo6DOI36rsf28Zdae5sCwHM1ATO/+jD/GlILyrlysL4PwMXLcm/I5sAi
+ZznNVOijQzBBMA8GA1UdEwEB/wQFMAMBAf8wDwYDVR0RBAgwBocEfwAAATAdBgNV
+HQ4EFgQUFIFA1zSkKNqOuXv1+cg3m3gzD/EwCgYIKoZIzj0EAwIDSQAwRgIhAMZZ
+pmMCwq2Af+gp6h5s8m22FNRmCoDInEX+Rf+8GZbJAiEA1Ge3+58Q9lzZ8bfmYDHa
+fv90cLFjchNOga6tYMxhoeA=
+-----END CERTIFICATE-----
+)";
+
+const QByteArray List = "HTTP/1.0 200 OK\r\n\r\nSATCODX1 uno\r\n";
+
+QByteArray Redirect(const QString& address) {
+  return "HTTP/1.0 302 Found\r\nLocation: " + address.toUtf8() + "\r\n\r\n";
+}
+
+// A web server of this machine: gives every request the same answer.
+class Server {
+ public:
+  // What comes behind the first bytes comes one by one, for ever; no answer at all is silence.
+  enum class Manner { Whole, Dripping };
+
+  explicit Server(const QByteArray& answer, Manner manner = Manner::Whole)
+      : Server(std::make_unique<QTcpServer>(), "http", answer, manner) {}
+
+  Server(std::unique_ptr<QTcpServer> server, const char* scheme, const QByteArray& answer,
+         Manner manner = Manner::Whole)
+      : server_(std::move(server)), scheme_(scheme) {
+    server_->listen(QHostAddress::LocalHost);
+    QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, [this, answer, manner] {
+      QTcpSocket* socket = server_->nextPendingConnection();
+      QObject::connect(socket, &QTcpSocket::readyRead, [this, socket, answer, manner] {
+        ++asked;
+        if (answer.isEmpty()) return;
+        socket->write(answer);
+        if (manner == Manner::Whole) return socket->disconnectFromHost();
+        auto* drip = new QTimer(socket);
+        QObject::connect(drip, &QTimer::timeout, [socket] { socket->write("x"); });
+        drip->start(10);
+      });
+    });
+  }
+
+  [[nodiscard]] QString Address() const {
+    return QString("%1://127.0.0.1:%2/lista.sdx").arg(scheme_).arg(server_->serverPort());
+  }
+
+  int asked = 0;
+
+ private:
+  std::unique_ptr<QTcpServer> server_;
+  const char* scheme_;
+};
+
+std::unique_ptr<QTcpServer> SafeServer() {
+  auto server = std::make_unique<QSslServer>();
+  QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+  configuration.setPrivateKey(QSslKey(Key, QSsl::Ec));
+  configuration.setLocalCertificate(QSslCertificate(Certificate));
+  server->setSslConfiguration(configuration);
+  return server;
+}
+
+// The reply where it came whole, nothing where the transfer ended otherwise.
+std::optional<QByteArray> Fetch(const QString& address, const Download::Limits& limits = {}) {
+  Download download(limits, nullptr);
+  std::optional<QByteArray> whole;
+  bool ended = false;
+  QObject::connect(&download, &Download::Finished, [&](bool good, const QByteArray& reply) {
+    ended = true;
+    if (good) whole = reply;
+  });
+  download.Start(address);
+  EXPECT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 5000)) << address.toStdString();
+  return whole;
+}
+
+}  // namespace
+
+TEST(DownloadLimits, NothingButTheWebIsFetched) {
+  const Tests::TestFolder folder;
+  const QString file = "file://" + PathText(folder.Write("lista.sdx", "SATCODX1 uno\r\n"));
+  for (const QString& address :
+       {file, QString("ftp://127.0.0.1/a.sdx"), QString("data:,SATCODX1"), QString("")})
+    EXPECT_FALSE(Fetch(address)) << address.toStdString();
+  for (const QString& address : {file, QString("ftp://127.0.0.1/a.sdx"), QString("data:,SATCODX1")}) {
+    const Server server(Redirect(address));
+    EXPECT_FALSE(Fetch(server.Address())) << address.toStdString();
+  }
+}
+
+TEST(DownloadLimits, ARedirectNeverLeadsFromASafeServerToAnUnsafeOne) {
+  QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+  const QSslConfiguration before = trusting;
+  trusting.addCaCertificate(QSslCertificate(Certificate));
+  QSslConfiguration::setDefaultConfiguration(trusting);
+
+  const Server open(List);
+  const Server safe(SafeServer(), "https", List);
+  EXPECT_TRUE(Fetch(Server(Redirect(open.Address())).Address()));
+  EXPECT_TRUE(Fetch(Server(Redirect(safe.Address())).Address()));
+  EXPECT_TRUE(Fetch(Server(SafeServer(), "https", Redirect(safe.Address())).Address()));
+  EXPECT_EQ(open.asked, 1);
+  EXPECT_FALSE(Fetch(Server(SafeServer(), "https", Redirect(open.Address())).Address()));
+  EXPECT_EQ(open.asked, 1) << "not even asked for";
+
+  QSslConfiguration::setDefaultConfiguration(before);
+  EXPECT_FALSE(Fetch(safe.Address())) << "a server that nobody vouches for";
+}
+
+TEST(DownloadLimits, SizeAndTimeAreBounded) {
+  const Server large("HTTP/1.0 200 OK\r\n\r\n" + QByteArray(5000, 'x'));
+  EXPECT_TRUE(Fetch(large.Address(), {.bytes = 5000}));
+  EXPECT_FALSE(Fetch(large.Address(), {.bytes = 4999}));
+  const Server silent("");
+  EXPECT_FALSE(Fetch(silent.Address(), {.silence = 200}));
+  const Server dripping(List, Server::Manner::Dripping);
+  EXPECT_FALSE(Fetch(dripping.Address(), {.silence = 1000, .whole = 300}));
+}
+
+TEST_F(Window, AnAddressIsFetchedOnlyWhenTheUserAsksForIt) {
+  OpenDemo();
+  const Server server("HTTP/1.0 404 Not Found\r\n\r\n");
+  folder_.Write("SDX.INI", server.Address().toStdString() + "\r\n");
+  ASSERT_TRUE(driver_->Choose("ScaricaInternet"));
+  window_->findChild<QComboBox*>("Combo3")->setCurrentIndex(0);
+  QTest::qWait(200);
+  EXPECT_EQ(server.asked, 0);
+  driver_->ExpectFile("Selezionare il file SDX di OUTPUT", PathText(folder_.Path("a.sdx")));
+  driver_->ExpectMessage("Errore di connessione a : " + server.Address());
+  window_->findChild<QAbstractButton*>("Scarica")->click();
+  EXPECT_TRUE(QTest::qWaitFor([this] { return driver_->Idle(); }, 5000));
+  EXPECT_EQ(server.asked, 1);
+}
+
+}  // namespace Ui
