@@ -13,23 +13,15 @@ namespace Ui {
 namespace {
 
 // Of these tests alone; nobody else trusts it.
-const QByteArray Key = R"(-----BEGIN PRIVATE KEY-----
-MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgWQcztXX8cDxbR0+S
-TYza0GyYx5rnmyD5CZ8bmQIV6nChRANCAARbBrprLMkKhOuatJAqCFQdAwKOgziN
-+q7H9vGXWnubAsBzNQEzv/ow/xpSC8q5crC+D8DFy3JvyObAImc5zVTo
------END PRIVATE KEY-----
-)";
-const QByteArray Certificate = R"(-----BEGIN CERTIFICATE-----
-MIIBXTCCAQKgAwIBAgIBATAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAlsb2NhbGhv
-c3QwIBcNMjAwMTAxMDAwMDAwWhgPMjEyMDAxMDEwMDAwMDBaMBQxEjAQBgNVBAMM
-CWxvY2FsaG9zdDBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABFsGumssyQqE65q0
-kCoIVB0DAo6DOI36rsf28Zdae5sCwHM1ATO/+jD/GlILyrlysL4PwMXLcm/I5sAi
-ZznNVOijQzBBMA8GA1UdEwEB/wQFMAMBAf8wDwYDVR0RBAgwBocEfwAAATAdBgNV
-HQ4EFgQUFIFA1zSkKNqOuXv1+cg3m3gzD/EwCgYIKoZIzj0EAwIDSQAwRgIhAMZZ
-pmMCwq2Af+gp6h5s8m22FNRmCoDInEX+Rf+8GZbJAiEA1Ge3+58Q9lzZ8bfmYDHa
-fv90cLFjchNOga6tYMxhoeA=
------END CERTIFICATE-----
-)";
+const QByteArray Key = QByteArray::fromBase64(
+    "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgWQcztXX8cDxbR0+STYza0GyYx5rnmyD5CZ8bmQIV6nChRANCAARb"
+    "BrprLMkKhOuatJAqCFQdAwKOgziN+q7H9vGXWnubAsBzNQEzv/ow/xpSC8q5crC+D8DFy3JvyObAImc5zVTo");
+const QByteArray Certificate = QByteArray::fromBase64(
+    "MIIBXTCCAQKgAwIBAgIBATAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAlsb2NhbGhvc3QwIBcNMjAwMTAxMDAwMDAwWhgPMjEyMDAx"
+    "MDEwMDAwMDBaMBQxEjAQBgNVBAMMCWxvY2FsaG9zdDBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABFsGumssyQqE65q0kCoIVB0D"
+    "Ao6DOI36rsf28Zdae5sCwHM1ATO/+jD/GlILyrlysL4PwMXLcm/I5sAiZznNVOijQzBBMA8GA1UdEwEB/wQFMAMBAf8wDwYDVR0R"
+    "BAgwBocEfwAAATAdBgNVHQ4EFgQUFIFA1zSkKNqOuXv1+cg3m3gzD/EwCgYIKoZIzj0EAwIDSQAwRgIhAMZZpmMCwq2Af+gp6h5s"
+    "8m22FNRmCoDInEX+Rf+8GZbJAiEA1Ge3+58Q9lzZ8bfmYDHafv90cLFjchNOga6tYMxhoeA=");
 
 const QByteArray Good = "HTTP/1.0 200 OK\r\n\r\n";
 const QByteArray List = Good + "SATCODX1 uno\r\n";
@@ -74,8 +66,8 @@ class Server {
 std::unique_ptr<QTcpServer> SafeServer() {
   auto server = std::make_unique<QSslServer>();
   QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-  configuration.setPrivateKey(QSslKey(Key, QSsl::Ec));
-  configuration.setLocalCertificate(QSslCertificate(Certificate));
+  configuration.setPrivateKey(QSslKey(Key, QSsl::Ec, QSsl::Der));
+  configuration.setLocalCertificate(QSslCertificate(Certificate, QSsl::Der));
   server->setSslConfiguration(configuration);
   return server;
 }
@@ -111,7 +103,7 @@ TEST(DownloadLimits, NothingButTheWebIsFetched) {
 TEST(DownloadLimits, ARedirectNeverLeadsFromASafeServerToAnUnsafeOne) {
   QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
   const QSslConfiguration before = trusting;
-  trusting.addCaCertificate(QSslCertificate(Certificate));
+  trusting.addCaCertificate(QSslCertificate(Certificate, QSsl::Der));
   QSslConfiguration::setDefaultConfiguration(trusting);
 
   const Server open(List);
@@ -141,7 +133,6 @@ TEST(DownloadLimits, SizeAndTimeAreBounded) {
 }
 
 TEST_F(Window, AnAddressIsFetchedOnlyWhenTheUserAsksAndIsLoadedOrToldAndLeftEmpty) {
-  OpenDemo();
   const std::string path = folder_.Path("scaricato.sdx");
   const auto download = [this] { window_->findChild<QAbstractButton*>("Scarica")->click(); };
   const auto fetch = [&](const Server& server, const auto& expectEnd) {
